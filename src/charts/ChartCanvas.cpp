@@ -107,9 +107,15 @@ ChartMarker* ChartCanvas::addMarker(const QString& name, const QString& text, QP
 
 void ChartCanvas::moveMarker(ChartMarker* marker, QPointF position) {
     marker->m_position = position;
-    const QPoint origin = originPixels();
-    marker->move(origin.x() + boundedPixels(position.x()),
-                 origin.y() + boundedPixels(position.y()));
+    marker->move(markerPixels(position));
+}
+
+QPoint ChartCanvas::markerPixels(QPointF position) const {
+    return originPixels() + boundedOffset(position);
+}
+
+QPoint ChartCanvas::boundedOffset(QPointF position) {
+    return {boundedPixels(position.x()), boundedPixels(position.y())};
 }
 
 QPoint ChartCanvas::originPixels() const {

@@ -87,6 +87,11 @@ public:
     // canvas are kept as given; the label is placed at a bounded distance.
     void moveMarker(ChartMarker* marker, QPointF position);
 
+    // Where a marker set at `position` (twips) stands, in widget pixels:
+    // the origin and the bounded offset.
+    QPoint markerPixels(QPointF position) const;
+    static QPoint boundedOffset(QPointF position);
+
     // The twips origin in widget pixels.
     QPoint originPixels() const;
     // The part of the widget the twips cover, in widget pixels.

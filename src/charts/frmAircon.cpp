@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "calc/AirconDiagram.h"
 #include "calc/ChartGeometry.h"
 #include "charts/ChartCanvas.h"
 #include "charts/ChartKeys.h"
+#include "charts/ChartState.h"
 #include "charts/ChartWidgets.h"
 #include "kit/CabinetCoolApp.h"
 #include "kit/ScrollableClient.h"
@@ -21,7 +21,8 @@ constexpr int kParkedX = 9000;
 
 }  // namespace
 
-frmAircon::frmAircon(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags), m_app(app) {
+frmAircon::frmAircon(CabinetCoolApp& app, ChartLoad load)
+    : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmAircon"));
     setWindowTitle(QStringLiteral("Cabinet Aircon - 내부 발열량 Diagram"));
     setFont(uiFont(9, false));
@@ -30,6 +31,7 @@ frmAircon::frmAircon(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags),
     connect(cmdExit, &QPushButton::clicked, this, &frmAircon::cmdExit_Click);
     setUpAirconKeys(*this);
 
+    if (load == ChartLoad::LayoutOnly) return;
     Form_Load();
 }
 
@@ -109,16 +111,10 @@ void frmAircon::Form_Load() {
     const MainWindow* form = m_app.mainWindow();
     const double t1 = form ? form->fieldValue(CabinetField::T1) : 0;
     const double t2 = form ? form->fieldValue(CabinetField::T2) : 0;
-    const AirconDiagram d = CalcAirconDiagram(t1, t2);
-    if (d.band) {
-        SSPanel1->line(chartLineName(d.highlightedLine))->setColor(toQColor(kChartBlue));
-        txtyy2->setText(numberText(*d.lineValue));
-    }
-    txtWW->setText(numberText(d.capacity));
-    SSPanel1->line(QStringLiteral("Line51"))
-        ->setEnds(QPointF(d.markerX, 6480), QPointF(d.markerX, 700));
-    // The area box is filled as in the fan charts, so that no captioned box stands empty.
-    if (form) txtSS->setText(form->fieldText(CabinetField::SurfaceArea));
+    const ChartState state = airconChartState(
+        t1, t2,
+        form ? std::optional<QString>(form->fieldText(CabinetField::SurfaceArea)) : std::nullopt);
+    applyChartState(SSPanel1, SSPanel1, state);
 }
 
 void frmAircon::cmdExit_Click() { m_app.unloadWindow(this); }

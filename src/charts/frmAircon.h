@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "charts/ChartWidgets.h"
+
 class CabinetCoolApp;
 class ChartCanvas;
 class ChartMarker;
@@ -14,7 +16,7 @@ class QPushButton;
 class frmAircon : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAircon(CabinetCoolApp& app);
+    explicit frmAircon(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
 
     void Form_Load();
     void cmdExit_Click();

@@ -3,18 +3,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <variant>
+#include <optional>
 
-#include "calc/Fan1Nomogram.h"
 #include "charts/ChartCanvas.h"
 #include "charts/ChartKeys.h"
+#include "charts/ChartState.h"
 #include "charts/ChartWidgets.h"
 #include "kit/CabinetCoolApp.h"
 #include "kit/ScrollableClient.h"
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 
-frmFan1::frmFan1(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags), m_app(app) {
+frmFan1::frmFan1(CabinetCoolApp& app, ChartLoad load)
+    : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmFan1"));
     setWindowTitle(QStringLiteral("Cabinet FAN - 반내발열량(Diagram)"));
     setFont(uiFont(9, false));
@@ -24,6 +25,7 @@ frmFan1::frmFan1(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags), m_a
     connect(cmdExit, &QPushButton::clicked, this, &frmFan1::cmdExit_Click);
     setUpFan1Keys(*this);
 
+    if (load == ChartLoad::LayoutOnly) return;
     Result2();
     Caldraw();
 }
@@ -117,28 +119,17 @@ void frmFan1::buildFixedChart() {
 }
 
 void frmFan1::Result2() {
-    txtSS->setText(m_app.mainWindow() ? m_app.mainWindow()->fieldText(CabinetField::SurfaceArea)
-                                      : QString());
-    txtPP->setText(numberText(m_app.fanValues().FanHeatP));
+    const QString area =
+        m_app.mainWindow() ? m_app.mainWindow()->fieldText(CabinetField::SurfaceArea) : QString();
+    applyChartState(Frame1, Picture1, fan1FieldState(area, m_app.fanValues().FanHeatP));
 }
 
 void frmFan1::Caldraw() {
-    const Fan1Drawing drawing =
-        ::Caldraw(fieldNumber(txtPP), fieldNumber(txtSS), m_app.fanValues().FanDeltaT);
-    for (const Fan1Operation& op : drawing.operations) {
-        if (const auto* line = std::get_if<Fan1Line>(&op)) {
-            Picture1->addSegment(QLineF(line->x1, line->y1, line->x2, line->y2),
-                                 toQColor(line->color));
-        } else if (const auto* move = std::get_if<Fan1MarkerMove>(&op)) {
-            Picture1->moveMarker(move->marker == Fan1Marker::A ? LabelAA : LabelBB,
-                                 QPointF(move->left, move->top));
-        }
-    }
-    // Without X (a temperature difference of 0) the field keeps what it showed.
-    if (drawing.resultX) {
-        m_resultX = *drawing.resultX;
-        txtXX->setText(numberText(m_resultX));
-    }
+    std::optional<double> x;
+    applyChartState(
+        Frame1, Picture1,
+        fan1DrawingState(fieldNumber(txtPP), fieldNumber(txtSS), m_app.fanValues().FanDeltaT, &x));
+    if (x) m_resultX = *x;
 }
 
 void frmFan1::cmdcaldraw_Click() { Caldraw(); }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "charts/ChartWidgets.h"
+
 class CabinetCoolApp;
 class ChartCanvas;
 class ChartMarker;
@@ -15,7 +17,7 @@ class QPushButton;
 class frmFan1 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFan1(CabinetCoolApp& app);
+    explicit frmFan1(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
 
     // Copies the area text of the main window and the stored heat.
     void Result2();

@@ -9,6 +9,7 @@
 #include "calc/Fan2Nomogram.h"
 #include "charts/ChartCanvas.h"
 #include "charts/ChartKeys.h"
+#include "charts/ChartState.h"
 #include "charts/ChartWidgets.h"
 #include "kit/CabinetCoolApp.h"
 #include "kit/ScrollableClient.h"
@@ -33,7 +34,8 @@ constexpr int kParkedX = 7800;
 
 }  // namespace
 
-frmFan2::frmFan2(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags), m_app(app) {
+frmFan2::frmFan2(CabinetCoolApp& app, ChartLoad load)
+    : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmFan2"));
     setWindowTitle(QStringLiteral("Cabinet FAN - 측정 온도로 측정(Diagram)"));
     setFont(uiFont(9, false));
@@ -44,6 +46,7 @@ frmFan2::frmFan2(CabinetCoolApp& app) : QWidget(nullptr, kChartWindowFlags), m_a
     connect(cmdExit, &QPushButton::clicked, this, &frmFan2::cmdExit_Click);
     setUpFan2Keys(*this);
 
+    if (load == ChartLoad::LayoutOnly) return;
     Form_Load();
 }
 
@@ -165,43 +168,16 @@ void frmFan2::buildFixedChart() {
     }
 }
 
-void frmFan2::Form_Load() {
-    txtYY->setVisible(false);
-    lblYY->setVisible(false);
-    const FanChartValues& v = m_app.fanValues();
-    // A value beyond a scroll bar's range stands at the nearer end; the field
-    // beside it shows the exact number.
-    HScroll1->setValue(RoundChartCoordinate(v.FanMeasuredDeltaT));
-    txtDetaT->setText(numberText(v.FanMeasuredDeltaT));
-    VScroll1->setValue(RoundChartCoordinate(v.FanDeltaT));
-    txtdeltaT1->setText(numberText(v.FanDeltaT));
-    Result();
-}
+void frmFan2::Form_Load() { Result(); }
 
 void frmFan2::Result() {
-    txtSS->setText(m_app.mainWindow() ? m_app.mainWindow()->fieldText(CabinetField::SurfaceArea)
-                                      : QString());
-    m_areaS = fieldNumber(txtSS);
-    txtYY->setText(numberText(m_app.fanValues().FanReadingY));
-    const double y = fieldNumber(txtYY);
-
-    if (const std::optional<Fan2SBand> band = SelectFan2SBand(m_areaS, y)) {
-        txtXX0->setText(QString::fromStdString(band->minimumText));
-        txtXX->setText(QString::fromStdString(band->maximumText));
-        for (int n : band->highlighted)
-            SSPanel1->line(chartLineName(n))->setColor(toQColor(kChartRed));
-    }
-
-    const Fan2Construction c = ComputeFan2Construction(fieldNumber(txtDetaT), fieldNumber(txtYY),
-                                                       fieldNumber(txtXX0), fieldNumber(txtXX));
-    HScroll2->setValue(c.hScroll2);
-    for (int i = 0; i < 5; ++i) {
-        const Fan2Segment& s = c.segments[static_cast<size_t>(i)];
-        SSPanel1->line(chartLineName(48 + i))
-            ->setEnds(QPointF(s.from.x, s.from.y), QPointF(s.to.x, s.to.y));
-    }
-    SSPanel1->moveMarker(labelA, QPointF(c.markerA.x, c.markerA.y));
-    SSPanel1->moveMarker(labelB, QPointF(c.markerB.x, c.markerB.y));
+    const FanChartValues& v = m_app.fanValues();
+    const QString area =
+        m_app.mainWindow() ? m_app.mainWindow()->fieldText(CabinetField::SurfaceArea) : QString();
+    m_areaS = ParseNumber(area.toStdString());
+    applyChartState(
+        SSPanel1, SSPanel1,
+        fan2ChartState(v.FanMeasuredDeltaT, v.FanDeltaT, v.FanReadingY, area, txtXX->text()));
 }
 
 void frmFan2::markBandLine(int lineNumber) {

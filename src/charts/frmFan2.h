@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "charts/ChartWidgets.h"
+
 class CabinetCoolApp;
 class ChartCanvas;
 class ChartMarker;
@@ -15,10 +17,11 @@ class QScrollBar;
 class frmFan2 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFan2(CabinetCoolApp& app);
+    explicit frmFan2(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
 
     void Form_Load();
-    // Area, readings, highlighted S lines and the construction.
+    // Fields, area, readings, highlighted S lines and the construction from
+    // the stored values and the main window's area.
     void Result();
     void HScroll1_Change();
     void VScroll1_Change();

@@ -21,11 +21,11 @@ class QWidget;
 struct MainEvaluation;
 using MainCalculation = MainEvaluation;
 
-// The chart window of a mode built for a page: created hidden and never
-// registered as a loaded window, from the values of the report's
-// calculation, and drawn again onto the page's painter by the same code
-// that draws it on screen (the canvas's line drawing, the labels' and
-// fields' own painting). Buttons and scroll bars are left out.
+// The chart of a mode drawn for a page from the values of the report's
+// calculation, without a window: the chart window's layout, taken once, is
+// filled in with the chart state the window computes when it loads, and
+// drawn onto the page's painter by the canvas's own line drawing. Buttons
+// and scroll bars are left out.
 class ReportChart {
 public:
     // The chart of the calculation's mode, as the main window opens it after
@@ -51,8 +51,8 @@ public:
     // The part of `target` that draw() covers.
     QRectF drawnRect(const QRectF& target) const;
 
-    // One thing the page draws, taken from the window as it was built: the
-    // chart's strokes, a label or a field, at its place in the panel.
+    // One thing the page draws, taken from the chart's layout and its state:
+    // the chart's strokes, a label or a field, at its place in the panel.
     struct Item {
         enum Kind { Strokes, Label, Field } kind = Strokes;
         QPointF at;
@@ -65,13 +65,12 @@ public:
         int flags = 0;
         QString text;
     };
+    // What draw() draws, in its order.
+    const std::vector<Item>& items() const { return m_items; }
 
 private:
     ReportChart() = default;
 
-    // Only while it is built: the page keeps its items, not the window.
-    std::unique_ptr<QWidget> m_window;
-    QWidget* m_panel = nullptr;  // the part of the window drawn on the page
     QSizeF m_size;
     std::vector<Item> m_items;
     QString m_title;

@@ -21,6 +21,7 @@
 #include "CommaLocale.h"
 #include "FileSizeLimit.h"
 #include "TestApp.h"
+#include "charts/ChartCanvas.h"
 #include "charts/frmFan2.h"
 #include "climate/frmClimate.h"
 #include "design/HeatValueTable.h"
@@ -31,6 +32,7 @@
 #include "report/DesignReport.h"
 #include "report/PdfJoin.h"
 #include "report/ProjectReport.h"
+#include "report/ReportChart.h"
 #include "report/ReportCommands.h"
 #include "report/ReportPdf.h"
 #include "report/ReportRise.h"
@@ -913,8 +915,13 @@ void TestReport::chartLabelsShowOnPaper_data() {
                             << "SSPanel1";
     QTest::newRow("fan1") << "OptBoxFan1" << QStringList{} << "frmFan1"
                           << "Frame1";
+    QTest::newRow("fan1 cooler inside") << "OptBoxFan1" << QStringList{"txtT2=30"} << "frmFan1"
+                                        << "Frame1";
     QTest::newRow("fan2 measured temperatures") << "OptBoxFan2" << QStringList{} << "frmFan2"
                                                 << "SSPanel1";
+    QTest::newRow("fan2 large cabinet")
+        << "OptBoxFan2" << QStringList{"txtHeight=2.2", "txtWidth=1.6", "txtT4=52"} << "frmFan2"
+        << "SSPanel1";
 }
 
 void TestReport::chartLabelsShowOnPaper() {
@@ -936,9 +943,25 @@ void TestReport::chartLabelsShowOnPaper() {
 
     const QString path = t.programDir() + "/report.pdf";
     makeReport(t, path);
-    const std::optional<ReportChartPlace> place =
-        designReportChartPlace(collectDesignReport(*t.app, QDateTime::currentDateTime()));
+    const DesignReport report = collectDesignReport(*t.app, QDateTime::currentDateTime());
+    const std::optional<ReportChartPlace> place = designReportChartPlace(report);
     QVERIFY(place);
+
+    // The page draws the window's own lines, end for end, without a window
+    // of its own: the layout filled in as the window fills itself in.
+    const auto* canvas = chartWindow->findChild<const ChartCanvas*>();
+    QVERIFY(canvas && report.chart);
+    const ReportChart::Item* strokes = nullptr;
+    for (const ReportChart::Item& item : report.chart->items())
+        if (item.kind == ReportChart::Item::Strokes) strokes = &item;
+    QVERIFY(strokes);
+    const std::vector<ChartSegment> drawn = canvas->strokes();
+    QCOMPARE(strokes->strokes.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        QCOMPARE(strokes->strokes[i].ends, drawn[i].ends);
+        QCOMPARE(strokes->strokes[i].width, drawn[i].width);
+        QCOMPARE(strokes->strokes[i].color, drawn[i].color);
+    }
     constexpr int kDpi = 192;
     run("pdftoppm", {"-png", "-r", QString::number(kDpi), "-f", QString::number(place->page), "-l",
                      QString::number(place->page), "-singlefile", path, t.programDir() + "/page"});
@@ -952,8 +975,12 @@ void TestReport::chartLabelsShowOnPaper() {
     int checked = 0;
     for (const QLabel* label : onScreen->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(chartWindow) || label->text().trimmed().isEmpty()) continue;
-        const QRect inPanel =
-            QRect(label->mapTo(onScreen, QPoint(0, 0)), label->size()) & onScreen->rect();
+        // What of it the window shows: its parent (a chart within the
+        // panel) cuts it off as well.
+        const QWidget* parent = label->parentWidget();
+        const QRect inPanel = QRect(label->mapTo(onScreen, QPoint(0, 0)), label->size()) &
+                              QRect(parent->mapTo(onScreen, QPoint(0, 0)), parent->size()) &
+                              onScreen->rect();
         if (inPanel.isEmpty()) continue;
         const QRectF onPage(place->rect.topLeft() + QPointF(inPanel.topLeft()) * scale,
                             QSizeF(inPanel.size()) * scale);
