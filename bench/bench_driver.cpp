@@ -210,10 +210,15 @@ int main(int argc, char* argv[]) {
         });
     };
     const auto rssMain = rss("rss main");
-    const bool rssMet = rssMain.first && rssMain.second && *rssMain.first <= 1.5 * *rssMain.second;
+    const bool rssMet = rssMain.first && rssMain.second && *rssMain.first <= 1.27 * *rssMain.second;
     row("resident memory, main window shown", format(rssMain.first, "MB"),
-        format(rssMain.second, "MB"), ratio(rssMain.first, rssMain.second), "<= 1.50 x bare",
+        format(rssMain.second, "MB"), ratio(rssMain.first, rssMain.second), "<= 1.27 x bare",
         verdict(rssMet));
+    // Two seconds later: the windows kept ready are built, each holding its
+    // controls and its screen image, what their quick opening costs.
+    const auto rssPrepared = rss("rss prepared");
+    row("resident memory, windows kept ready", format(rssPrepared.first, "MB"),
+        format(rssMain.second, "MB"), ratio(rssPrepared.first, rssMain.second), "", "");
     const auto rssAll = rss("rss all");
     std::vector<double> openCounts;
     for (const Values& r : oursRuns)

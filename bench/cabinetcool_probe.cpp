@@ -14,9 +14,11 @@
 #include "ReportTiming.h"
 #include "SecondaryWindows.h"
 #include "app/Form1.h"
+#include "charts/ChartCommands.h"
 #include "climate/ClimateCommands.h"
 #include "devices/DeviceCommands.h"
 #include "devices/DeviceSources.h"
+#include "heat/HeatCommands.h"
 #include "kit/ApplicationSetup.h"
 #include "kit/CabinetCoolApp.h"
 #include "kit/FileAccess.h"
@@ -115,12 +117,17 @@ int main(int argc, char* argv[]) {
     keepRiseWindowReady(app);
     keepDevicesWindowReady(app);
     keepProjectWindowReady(app);
+    keepHeatWindowsReady(app);
+    keepChartWindowsReady(app);
     const int64_t mainShown = application.waitExposed(QStringLiteral("Form1"), 0, 10000);
     probe::record("t", "main_shown", mainShown);
     Form1* form = app.loadedWindow<Form1>();
     probe::record("controls", "main", probe::controlCount(form));
     probe::settle(500);
     probe::record("rss", "main", probe::residentKb());
+    // Once the windows kept ready are built, while the program waits for the user.
+    probe::settle(2000);
+    probe::record("rss", "prepared", probe::residentKb());
 
     int index = 0;
     for (const SecondaryWindow& row : secondaryWindows()) {

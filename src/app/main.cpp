@@ -4,9 +4,11 @@
 #include "app/CommandLine.h"
 #include "app/Form1.h"
 #include "app/ProjectLinks.h"
+#include "charts/ChartCommands.h"
 #include "climate/ClimateCommands.h"
 #include "devices/DeviceCommands.h"
 #include "files/FileCommands.h"
+#include "heat/HeatCommands.h"
 #include "kit/ApplicationSetup.h"
 #include "kit/CabinetCoolApp.h"
 #include "kit/FileAccess.h"
@@ -59,6 +61,8 @@ int main(int argc, char* argv[]) {
     keepRiseWindowReady(app);
     keepDevicesWindowReady(app);
     keepProjectWindowReady(app);
+    keepHeatWindowsReady(app);
+    keepChartWindowsReady(app);
     // A project that a run which did not end left unsaved comes back first.
     QWidget* form = app.mainWindow() ? app.mainWindow()->widget() : nullptr;
     offerProjectRecovery(app, form);

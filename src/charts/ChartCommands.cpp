@@ -55,6 +55,13 @@ void openFan1Diagram(CabinetCoolApp& app) {
     app.showWindow<frmFan1>();
 }
 
+void keepChartWindowsReady(CabinetCoolApp& app) {
+    // After the heat windows (1600 ms).
+    app.keepWindowReady<frmAircon>(1800);
+    app.keepWindowReady<frmFan1>(1900);
+    app.keepWindowReady<frmFan2>(2000);
+}
+
 void openFan2Diagram(CabinetCoolApp& app) {
     const MainWindow* form = app.mainWindow();
     if (!form) return;

@@ -7,3 +7,5 @@ class CabinetCoolApp;
 void openAirconDiagram(CabinetCoolApp& app);  // cmdAirconDiagram
 void openFan1Diagram(CabinetCoolApp& app);    // cmdFan1Diagram_update
 void openFan2Diagram(CabinetCoolApp& app);    // cmdFan2Diagram
+// Keeps the three chart windows built ahead (laid out, loaded when opened).
+void keepChartWindowsReady(CabinetCoolApp& app);

@@ -60,10 +60,9 @@ ChartState fan1DrawingState(double p, double s, double deltaT, std::optional<dou
             state.segments.push_back(
                 {QLineF(line->x1, line->y1, line->x2, line->y2), toQColor(line->color), 1});
         } else if (const auto* move = std::get_if<Fan1MarkerMove>(&op)) {
-            state.markers.push_back(
-                {move->marker == Fan1Marker::A ? QStringLiteral("LabelAA")
-                                               : QStringLiteral("LabelBB"),
-                 QPointF(move->left, move->top)});
+            state.markers.push_back({move->marker == Fan1Marker::A ? QStringLiteral("LabelAA")
+                                                                   : QStringLiteral("LabelBB"),
+                                     QPointF(move->left, move->top)});
         }
     }
     // Without X (a temperature difference of 0) the field keeps what it showed.
@@ -103,8 +102,7 @@ ChartState fan2ChartState(double measuredDeltaT, double deltaT, double readingY,
         maximumText = QString::fromStdString(band->maximumText);
         s.fields.push_back({QStringLiteral("txtXX0"), minimumText});
         s.fields.push_back({QStringLiteral("txtXX"), maximumText});
-        for (int n : band->highlighted)
-            s.colors.push_back({chartLineName(n), toQColor(kChartRed)});
+        for (int n : band->highlighted) s.colors.push_back({chartLineName(n), toQColor(kChartRed)});
     }
 
     const Fan2Construction c = ComputeFan2Construction(asField(measuredText), y,

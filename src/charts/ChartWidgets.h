@@ -16,11 +16,6 @@ class QWidget;
 
 inline QColor toQColor(RgbColor c) { return QColor(c.r, c.g, c.b); }
 
-// How a chart window is built: loaded from the program's values as the user
-// opens it, or as its layout alone (nothing computed, every field empty),
-// which a page fills in from a chart state of its own.
-enum class ChartLoad { Load, LayoutOnly };
-
 // Fixed-size window with a title and a close box, no minimise or maximise.
 inline constexpr Qt::WindowFlags kChartWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

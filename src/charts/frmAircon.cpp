@@ -21,7 +21,7 @@ constexpr int kParkedX = 9000;
 
 }  // namespace
 
-frmAircon::frmAircon(CabinetCoolApp& app, ChartLoad load)
+frmAircon::frmAircon(CabinetCoolApp& app, WindowBuild build)
     : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmAircon"));
     setWindowTitle(QStringLiteral("Cabinet Aircon - 내부 발열량 Diagram"));
@@ -31,7 +31,8 @@ frmAircon::frmAircon(CabinetCoolApp& app, ChartLoad load)
     connect(cmdExit, &QPushButton::clicked, this, &frmAircon::cmdExit_Click);
     setUpAirconKeys(*this);
 
-    if (load == ChartLoad::LayoutOnly) return;
+    // Laid out only: built ahead, or for a page that fills it in itself.
+    if (build == WindowBuild::LayoutOnly) return;
     Form_Load();
 }
 

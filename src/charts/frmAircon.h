@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "charts/ChartWidgets.h"
+#include "kit/CabinetCoolApp.h"
 
 class CabinetCoolApp;
 class ChartCanvas;
@@ -16,7 +16,7 @@ class QPushButton;
 class frmAircon : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAircon(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
+    explicit frmAircon(CabinetCoolApp& app, WindowBuild build = WindowBuild::Loaded);
 
     void Form_Load();
     void cmdExit_Click();

@@ -14,7 +14,7 @@
 #include "kit/Twips.h"
 #include "kit/Widgets.h"
 
-frmFan1::frmFan1(CabinetCoolApp& app, ChartLoad load)
+frmFan1::frmFan1(CabinetCoolApp& app, WindowBuild build)
     : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmFan1"));
     setWindowTitle(QStringLiteral("Cabinet FAN - 반내발열량(Diagram)"));
@@ -25,7 +25,12 @@ frmFan1::frmFan1(CabinetCoolApp& app, ChartLoad load)
     connect(cmdExit, &QPushButton::clicked, this, &frmFan1::cmdExit_Click);
     setUpFan1Keys(*this);
 
-    if (load == ChartLoad::LayoutOnly) return;
+    // Laid out only: built ahead, or for a page that fills it in itself.
+    if (build == WindowBuild::LayoutOnly) return;
+    Form_Load();
+}
+
+void frmFan1::Form_Load() {
     Result2();
     Caldraw();
 }

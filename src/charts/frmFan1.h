@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "charts/ChartWidgets.h"
+#include "kit/CabinetCoolApp.h"
 
 class CabinetCoolApp;
 class ChartCanvas;
@@ -17,8 +17,10 @@ class QPushButton;
 class frmFan1 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFan1(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
+    explicit frmFan1(CabinetCoolApp& app, WindowBuild build = WindowBuild::Loaded);
 
+    // Result2, then Caldraw: what the window shows when it opens.
+    void Form_Load();
     // Copies the area text of the main window and the stored heat.
     void Result2();
     // Draws the whole chart over what is there and shows X.

@@ -34,7 +34,7 @@ constexpr int kParkedX = 7800;
 
 }  // namespace
 
-frmFan2::frmFan2(CabinetCoolApp& app, ChartLoad load)
+frmFan2::frmFan2(CabinetCoolApp& app, WindowBuild build)
     : QWidget(nullptr, kChartWindowFlags), m_app(app) {
     setObjectName(QStringLiteral("frmFan2"));
     setWindowTitle(QStringLiteral("Cabinet FAN - 측정 온도로 측정(Diagram)"));
@@ -46,7 +46,8 @@ frmFan2::frmFan2(CabinetCoolApp& app, ChartLoad load)
     connect(cmdExit, &QPushButton::clicked, this, &frmFan2::cmdExit_Click);
     setUpFan2Keys(*this);
 
-    if (load == ChartLoad::LayoutOnly) return;
+    // Laid out only: built ahead, or for a page that fills it in itself.
+    if (build == WindowBuild::LayoutOnly) return;
     Form_Load();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "charts/ChartWidgets.h"
+#include "kit/CabinetCoolApp.h"
 
 class CabinetCoolApp;
 class ChartCanvas;
@@ -17,7 +17,7 @@ class QScrollBar;
 class frmFan2 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFan2(CabinetCoolApp& app, ChartLoad load = ChartLoad::Load);
+    explicit frmFan2(CabinetCoolApp& app, WindowBuild build = WindowBuild::Loaded);
 
     void Form_Load();
     // Fields, area, readings, highlighted S lines and the construction from

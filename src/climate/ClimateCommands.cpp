@@ -5,9 +5,10 @@
 
 namespace {
 
-// Long enough for the main window to be drawn first, short against the time
-// a user needs to reach the button.
-constexpr int kPrepareDelayMs = 300;
+// Long enough for the main window to be drawn and the start-up to settle
+// first (each window kept ready holds its screen image), short against the
+// time a user needs to reach the button.
+constexpr int kPrepareDelayMs = 800;
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 
 namespace {
 
-// After the climate (300 ms) and rise (600 ms) windows are prepared.
-constexpr int kPrepareDelayMs = 900;
+// After the project (700 ms), climate (800 ms) and rise (1000 ms) windows
+// are prepared.
+constexpr int kPrepareDelayMs = 1200;
 
 }  // namespace
 

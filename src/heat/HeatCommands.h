@@ -6,3 +6,5 @@ class CabinetCoolApp;
 void showHeatValueWindow(CabinetCoolApp& app);
 // "발열량List": the reference pictures.
 void showHeatProducedWindow(CabinetCoolApp& app);
+// Keeps both built ahead, once the windows opened more often are ready.
+void keepHeatWindowsReady(CabinetCoolApp& app);

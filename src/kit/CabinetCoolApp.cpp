@@ -1,7 +1,10 @@
 #include "kit/CabinetCoolApp.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -106,6 +109,21 @@ void CabinetCoolApp::keepPrepared(QWidget* window) {
     window->ensurePolished();
     window->winId();
     window->grab();
+    // The memory the window will be painted into on screen, taken and
+    // touched now: on first use every page of a fresh buffer costs the
+    // system a fault, which on some machines adds up to milliseconds for a
+    // large window. The showing then paints into the same buffer (the
+    // backing store keeps an image of the window's size).
+    if (QBackingStore* store = window->backingStore()) {
+        const QRect all(QPoint(0, 0), window->size());
+        store->resize(window->size());
+        store->beginPaint(all);
+        if (QPaintDevice* device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(all, window->palette().color(QPalette::Window));
+        }
+        store->endPaint();
+    }
     m_prepared.append(window);
 }
 

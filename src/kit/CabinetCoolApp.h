@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <type_traits>
 
 #include "data/EquipmentHeatTables.h"
 #include "data/InstallPaths.h"
@@ -18,8 +19,13 @@ class PlatformServices;
 class ProjectSession;
 class UserLibrary;
 
+// How a window is built: loaded (its constructor runs its load step), or laid
+// out only, for a window whose load step draws over what an earlier load
+// drew and so must run on an empty layout.
+enum class WindowBuild { Loaded, LayoutOnly };
+
 // A window whose load step sets all it shows afresh, so that it can run on a
-// window built before.
+// window built before (or on its layout alone, when W can be built so).
 template <class W>
 concept ReloadableWindow = requires(W* w) {
     w->Form_Load();
@@ -109,7 +115,11 @@ public:
     template <ReloadableWindow W>
     void prepareWindow() {
         if (loadedWindow<W>() || preparedWindow<W>()) return;
-        keepPrepared(new W(*this));
+        if constexpr (std::is_constructible_v<W, CabinetCoolApp&, WindowBuild>) {
+            keepPrepared(new W(*this, WindowBuild::LayoutOnly));
+        } else {
+            keepPrepared(new W(*this));
+        }
     }
     // Keeps a W prepared while the main window is open: `delayMs` from now,
     // and again that long after each loaded W is gone, so that the building

@@ -192,4 +192,4 @@ void forgetRecentProject(const QString& path) {
 
 void setRecentProjectsFile(const QString& path) { g_recentFile = path; }
 
-void keepProjectWindowReady(CabinetCoolApp& app) { app.keepWindowReady<frmProject>(300); }
+void keepProjectWindowReady(CabinetCoolApp& app) { app.keepWindowReady<frmProject>(700); }

@@ -433,11 +433,11 @@ ChartTemplate takeTemplate(QWidget* window, QWidget* panel, ChartCanvas* canvas)
 ChartTemplate buildTemplate(CabinetCoolApp& app, SelectionMode mode) {
     switch (mode) {
         case SelectionMode::Aircon: {
-            frmAircon w(app, ChartLoad::LayoutOnly);
+            frmAircon w(app, WindowBuild::LayoutOnly);
             return takeTemplate(&w, w.SSPanel1, w.SSPanel1);
         }
         case SelectionMode::Fan1: {
-            frmFan1 w(app, ChartLoad::LayoutOnly);
+            frmFan1 w(app, WindowBuild::LayoutOnly);
             // Captions said right on paper: the chart reads a heat
             // exchanger's capacity in W/K, not the wall's coefficient.
             recaption(w.Frame1, QStringLiteral("열관류율 :"), QStringLiteral("열교환 능력 X :"));
@@ -446,7 +446,7 @@ ChartTemplate buildTemplate(CabinetCoolApp& app, SelectionMode mode) {
             return takeTemplate(&w, w.Frame1, w.Picture1);
         }
         case SelectionMode::Fan2: {
-            frmFan2 w(app, ChartLoad::LayoutOnly);
+            frmFan2 w(app, WindowBuild::LayoutOnly);
             recaption(w.SSPanel1, QStringLiteral("W"), QStringLiteral("W/K"));
             recaption(w.SSPanel1, kHeatCaption, kCapacityCaption);
             return takeTemplate(&w, w.SSPanel1, w.SSPanel1);

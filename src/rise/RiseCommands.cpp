@@ -5,9 +5,9 @@
 
 namespace {
 
-// After the main window (and the climate window, prepared at 300 ms) is
-// drawn, short against the time a user needs to reach the button.
-constexpr int kPrepareDelayMs = 600;
+// After the project (700 ms) and climate (800 ms) windows are prepared,
+// short against the time a user needs to reach the button.
+constexpr int kPrepareDelayMs = 1000;
 
 }  // namespace
 

@@ -91,6 +91,33 @@ bool hasSegment(const ChartCanvas* canvas, QLineF ends, const QColor& colour) {
     return false;
 }
 
+// What a chart window shows, line by line: every stroke of its canvas, every
+// field's text and where each marker stands.
+QStringList snapshot(QWidget* window) {
+    QStringList lines;
+    for (const ChartCanvas* canvas : window->findChildren<const ChartCanvas*>()) {
+        for (const ChartSegment& s : canvas->strokes()) {
+            lines << QStringLiteral("stroke %1,%2 %3,%4 %5 %6")
+                         .arg(s.ends.x1())
+                         .arg(s.ends.y1())
+                         .arg(s.ends.x2())
+                         .arg(s.ends.y2())
+                         .arg(s.color.name())
+                         .arg(s.width);
+        }
+    }
+    for (const QLineEdit* field : window->findChildren<const QLineEdit*>())
+        lines << field->objectName() + "=" + field->text() + (field->isHidden() ? " hidden" : "");
+    for (const ChartMarker* marker : window->findChildren<const ChartMarker*>()) {
+        lines << QStringLiteral("%1 at %2,%3%4")
+                     .arg(marker->objectName())
+                     .arg(marker->position().x())
+                     .arg(marker->position().y())
+                     .arg(marker->isHidden() ? " hidden" : "");
+    }
+    return lines;
+}
+
 void exitWindow(QWidget* window) {
     auto* exit = window->findChild<QPushButton*>(QStringLiteral("cmdExit"));
     QVERIFY(exit);
@@ -129,6 +156,8 @@ private slots:
     void fan2HugeInputs();
 
     void closingMainWindowUnloadsCharts();
+    void preparedWindowOpensAsAFreshOne_data();
+    void preparedWindowOpensAsAFreshOne();
 };
 
 void TestCharts::calculationOpensChartOfMode_data() {
@@ -676,6 +705,58 @@ void TestCharts::closingMainWindowUnloadsCharts() {
     QCOMPARE(chartWindows(t), (QStringList{"frmAircon", "frmFan1", "frmFan2"}));
     form->cmdExit->click();
     QVERIFY(t.app->loadedWindows().isEmpty());
+}
+
+void TestCharts::preparedWindowOpensAsAFreshOne_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("before");  // the inputs when the window is built ahead
+    QTest::addColumn<QStringList>("after");   // the inputs when it is opened
+    QTest::newRow("aircon") << "Aircon" << QStringList{"txtT2=25"}
+                            << QStringList{"txtT1=50", "txtT2=38"};
+    QTest::newRow("fan1") << "Fan1" << QStringList{}
+                          << QStringList{"txtPP=1200", "txtT1=30", "txtT2=45"};
+    QTest::newRow("fan2") << "Fan2" << QStringList{}
+                          << QStringList{"txtHeight=2.2", "txtWidth=1.6", "txtT4=52"};
+}
+
+// A chart window built ahead, while the main window held other inputs, shows
+// on opening exactly what a window built at the click shows: nothing of a
+// drawing for the earlier inputs stays on it.
+void TestCharts::preparedWindowOpensAsAFreshOne() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    TestApp t;
+    Form1* form = t.start();
+    modeButton(form, mode)->click();
+    edit(form, before);
+    form->cmdCal->click();  // a window of the earlier inputs, open meanwhile
+    QCOMPARE(chartWindows(t).size(), 1);
+    QWidget* earlier = t.app->loadedWindows().last();
+    exitWindow(earlier);
+    QWidget* prepared = nullptr;
+    if (mode == "Aircon") {
+        t.app->prepareWindow<frmAircon>();
+        prepared = t.app->preparedWindow<frmAircon>();
+    } else if (mode == "Fan1") {
+        t.app->prepareWindow<frmFan1>();
+        prepared = t.app->preparedWindow<frmFan1>();
+    } else {
+        t.app->prepareWindow<frmFan2>();
+        prepared = t.app->preparedWindow<frmFan2>();
+    }
+    QVERIFY(prepared);
+
+    edit(form, after);
+    form->cmdCal->click();
+    QCOMPARE(t.app->loadedWindows().last(), prepared);
+    const QStringList fromPrepared = snapshot(prepared);
+    exitWindow(prepared);
+
+    form->cmdCal->click();
+    QWidget* fresh = t.app->loadedWindows().last();
+    QVERIFY(fresh != form && chartWindows(t).size() == 1);
+    QCOMPARE(fromPrepared, snapshot(fresh));
 }
 
 QTEST_MAIN(TestCharts)
