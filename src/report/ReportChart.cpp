@@ -32,9 +32,9 @@
 namespace {
 
 // The main window as the report's calculation leaves it: the inputs as they
-// stand, the surface and the results as the calculation writes them. The
-// chart windows built for the page read it; what they would write goes
-// nowhere.
+// stand, the surface and the results as the calculation writes them: what a
+// chart window reads when the user opens it after that calculation. Nothing
+// is written to it.
 class CalculatedMainWindow final : public MainWindow {
 public:
     CalculatedMainWindow(MainWindow& real, const MainCalculation& calculation)
@@ -165,14 +165,7 @@ void collectParts(QWidget* widget, QPointF at, bool outline, int parent,
 // show it after applying them.
 class FilledChart {
 public:
-    explicit FilledChart(const ChartTemplate& t) : m_size(t.size), m_parts(t.parts) {
-        for (const TemplatePart& part : m_parts) {
-            if (part.item.kind == ReportChart::Item::Strokes)
-                m_lineCount.push_back(part.lineNames.size());
-            else
-                m_lineCount.push_back(0);
-        }
-    }
+    explicit FilledChart(const ChartTemplate& t) : m_size(t.size), m_parts(t.parts) {}
 
     void apply(const ChartState& state) {
         for (const ChartState::FieldText& f : state.fields) {
@@ -213,12 +206,6 @@ public:
     void setText(const QString& field, const QString& text) {
         if (TemplatePart* part = find(field, ReportChart::Item::Field)) part->item.text = text;
     }
-    void hide(const QString& name) {
-        ChartState s;
-        s.hidden.push_back(name);
-        apply(s);
-    }
-
     QSizeF size() const { return m_size; }
 
     // What the page draws, in the window's order: hidden parts, parts
@@ -250,8 +237,7 @@ private:
     // The first line element of that name, as ChartCanvas::line finds it.
     ChartSegment* findLine(const QString& name) {
         if (name.isEmpty()) return nullptr;
-        for (size_t i = 0; i < m_parts.size(); ++i) {
-            TemplatePart& part = m_parts[i];
+        for (TemplatePart& part : m_parts) {
             for (size_t k = 0; k < part.lineNames.size(); ++k) {
                 if (part.lineNames[k] == name) return &part.item.strokes[k];
             }
@@ -260,11 +246,10 @@ private:
     }
     // As ChartCanvas::addSegment: an identical drawn segment before is dropped.
     void addSegment(const ChartSegment& s) {
-        for (size_t i = 0; i < m_parts.size(); ++i) {
-            TemplatePart& part = m_parts[i];
+        for (TemplatePart& part : m_parts) {
             if (part.item.kind != ReportChart::Item::Strokes || part.group) continue;
             std::vector<ChartSegment>& strokes = part.item.strokes;
-            const auto first = strokes.begin() + static_cast<std::ptrdiff_t>(m_lineCount[i]);
+            const auto first = strokes.begin() + static_cast<std::ptrdiff_t>(part.lineNames.size());
             const auto same = std::find_if(first, strokes.end(), [&](const ChartSegment& d) {
                 return d.ends == s.ends && d.color == s.color && d.width == s.width;
             });
@@ -275,7 +260,6 @@ private:
     }
     QSizeF m_size;
     std::vector<TemplatePart> m_parts;
-    std::vector<size_t> m_lineCount;
 };
 
 // Black on white, whatever the screen's colour scheme: paper is white.
