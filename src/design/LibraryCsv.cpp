@@ -121,6 +121,9 @@ LibraryCsvReading readLibraryCsv(const QByteArray& bytes) {
 
     QList<LibraryDevice> devices;
     QList<int> firstLine;  // each device's first row
+    // Looked up, not searched: a file may hold many thousands of rows.
+    QHash<QString, qsizetype> byDesignation;
+    QList<LibraryPointIndex> pointsOf;  // each device's points by temperatures
     for (qsizetype r = 1; r < rows.size(); ++r) {
         const CsvRow& row = rows[r];
         const auto field = [&](const QString& name) {
@@ -184,7 +187,7 @@ LibraryCsvReading readLibraryCsv(const QByteArray& bytes) {
                 why << QStringLiteral("%1은(는) 이 종류(%2)에 쓰지 않습니다")
                            .arg(QLatin1String(name), kind);
 
-        const qsizetype at = why.isEmpty() ? findLibraryDevice(devices, designation) : -1;
+        const qsizetype at = why.isEmpty() ? byDesignation.value(designation, -1) : -1;
         if (why.isEmpty() && at >= 0) {
             LibraryDevice& known = devices[at];
             if (!aircon || known.kind != kind)
@@ -196,20 +199,28 @@ LibraryCsvReading readLibraryCsv(const QByteArray& bytes) {
             else if (d.tuMax && known.tuMax && *d.tuMax != *known.tuMax)
                 why << QStringLiteral("같은 모델의 %1행과 tu_max가 다릅니다").arg(firstLine[at]);
             if (why.isEmpty()) {
-                known.points << d.points;
                 if (!known.tuMax) known.tuMax = d.tuMax;
                 // A point that contradicts another is this row's fault.
-                const QString fault = libraryDeviceFault(known);
-                if (!fault.isEmpty()) {
-                    known.points.removeLast();
-                    why << fault.chopped(1);
+                for (const LibraryPoint& p : d.points) {
+                    known.points << p;
+                    const QString fault =
+                        libraryPointFault(known, known.points.size() - 1, pointsOf[at]);
+                    if (!fault.isEmpty()) {
+                        known.points.removeLast();
+                        why << fault.chopped(1);
+                        break;
+                    }
                 }
             }
         } else if (why.isEmpty()) {
             const QString fault = libraryDeviceFault(d);
             if (!fault.isEmpty()) why << fault.chopped(1);
+            LibraryPointIndex points;
+            for (qsizetype i = 0; i < d.points.size(); ++i) libraryPointFault(d, i, points);
+            byDesignation.insert(designation, devices.size());
             devices << d;
             firstLine << row.line;
+            pointsOf << points;
         }
         if (!why.isEmpty())
             reading.errors

@@ -59,24 +59,10 @@ QString libraryDeviceFault(const LibraryDevice& d) {
                    "종류 \"%1\"은(는) 알 수 없습니다 (aircon, heat-exchanger, "
                    "filter-fan, heater 중 하나).")
             .arg(d.kind);
+    LibraryPointIndex earlier;
     for (qsizetype i = 0; i < d.points.size(); ++i) {
-        const LibraryPoint& p = d.points[i];
-        if (!std::isfinite(p.ti) || !std::isfinite(p.tu) || !std::isfinite(p.capacity))
-            return QStringLiteral("운전점 %1: 수가 아닌 값이 있습니다.").arg(i + 1);
-        if (!(p.capacity > 0))
-            return QStringLiteral("운전점 %1 (L%2/L%3): 냉각 능력이 %4 W로, 0보다 커야 합니다.")
-                .arg(i + 1)
-                .arg(number(p.ti), number(p.tu), number(p.capacity));
-        for (qsizetype j = 0; j < i; ++j) {
-            const LibraryPoint& q = d.points[j];
-            if (q.ti == p.ti && q.tu == p.tu && q.capacity != p.capacity)
-                return QStringLiteral(
-                           "운전점 %1과 %2가 같은 온도 L%3/L%4에서 다른 냉각 능력(%5 W, %6 W)을 "
-                           "가집니다.")
-                    .arg(j + 1)
-                    .arg(i + 1)
-                    .arg(number(p.ti), number(p.tu), number(q.capacity), number(p.capacity));
-        }
+        const QString fault = libraryPointFault(d, i, earlier);
+        if (!fault.isEmpty()) return fault;
     }
     for (const QString& fault : {positiveFault(d.specific, "비열출력", "W/K"),
                                  positiveFault(d.flowFree, "자유 풍량", "m³/h"),
@@ -85,6 +71,36 @@ QString libraryDeviceFault(const LibraryDevice& d) {
         if (!fault.isEmpty()) return fault;
     if (d.tuMax && !std::isfinite(*d.tuMax))
         return QStringLiteral("최고 주위 온도가 수가 아닙니다.");
+    return QString();
+}
+
+QString libraryPointFault(const LibraryDevice& d, qsizetype i, LibraryPointIndex& earlier) {
+    const LibraryPoint& p = d.points[i];
+    if (!std::isfinite(p.ti) || !std::isfinite(p.tu) || !std::isfinite(p.capacity))
+        return QStringLiteral("운전점 %1: 수가 아닌 값이 있습니다.").arg(i + 1);
+    if (!(p.capacity > 0))
+        return QStringLiteral("운전점 %1 (L%2/L%3): 냉각 능력이 %4 W로, 0보다 커야 합니다.")
+            .arg(i + 1)
+            .arg(number(p.ti), number(p.tu), number(p.capacity));
+    // Temperatures compare as numbers: -0 and 0 are the same temperature.
+    const std::pair<double, double> at{p.ti + 0.0, p.tu + 0.0};
+    const auto first = earlier.constFind(at);
+    if (first == earlier.constEnd()) {
+        earlier.insert(at, i);
+        return QString();
+    }
+    // Every earlier point at these temperatures has the first one's capacity
+    // (a different one was a fault when it came), so the first one is the
+    // earliest that differs, if any does.
+    const qsizetype j = *first;
+    const LibraryPoint& q = d.points[j];
+    if (q.capacity != p.capacity)
+        return QStringLiteral(
+                   "운전점 %1과 %2가 같은 온도 L%3/L%4에서 다른 냉각 능력(%5 W, %6 W)을 "
+                   "가집니다.")
+            .arg(j + 1)
+            .arg(i + 1)
+            .arg(number(p.ti), number(p.tu), number(q.capacity), number(p.capacity));
     return QString();
 }
 

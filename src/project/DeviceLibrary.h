@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -60,6 +61,15 @@ inline constexpr int kMaxLibraryUnits = 4;
 // zero, two points at the same temperatures with different capacities, a
 // blank designation, an unknown kind.
 QString libraryDeviceFault(const LibraryDevice& device);
+
+// The operating points of an air-conditioner seen so far, by their
+// temperatures: each pair's first point. A library may hold many points, so
+// each is checked against the earlier ones by lookup, not by a scan.
+using LibraryPointIndex = QHash<std::pair<double, double>, qsizetype>;
+// The fault of point `i` of `device` against its own values and the points
+// before it, which `earlier` indexes, worded as libraryDeviceFault words it;
+// empty when it has none, and then `earlier` takes the point in.
+QString libraryPointFault(const LibraryDevice& device, qsizetype i, LibraryPointIndex& earlier);
 // What the device lacks to be offered, in Korean, empty when nothing: an
 // air-conditioner needs its L35/L35 and L35/L50 points and its highest
 // ambient temperature, a heat exchanger its W/K, a filter fan both

@@ -141,6 +141,7 @@ private slots:
     void badLibraryFiles();
     void unreadableLibraryIsLeftAlone();
     void csvRoundTrips();
+    void manyDevicesAndPointsReadWhole();
     void badCsvRowsImportNothing_data();
     void badCsvRowsImportNothing();
     void startUpNoteNamesUnmatchedModelLines();
@@ -407,6 +408,11 @@ void TestLibrary::badLibraryFiles_data() {
         << file(
                R"({"kind": "aircon", "designation": "A", "points": [{"ti": 35, "tu": 35, "capacity_w": 1000}, {"ti": 35, "tu": 35, "capacity_w": 900}]})")
         << "같은 온도 L35/L35";
+    // -0 is the temperature 0; the fault names the first point at it.
+    QTest::newRow("same point, written -0 and 0")
+        << file(
+               R"({"kind": "aircon", "designation": "A", "points": [{"ti": 0, "tu": 35, "capacity_w": 1000}, {"ti": 35, "tu": 35, "capacity_w": 900}, {"ti": -0.0, "tu": 35, "capacity_w": 1000}, {"ti": -0.0, "tu": 35, "capacity_w": 800}]})")
+        << "운전점 1과 4가 같은 온도";
     QTest::newRow("heat exchanger at 0 W/K")
         << file(R"({"kind": "heat-exchanger", "designation": "H", "specific_w_per_k": 0})")
         << "비열출력";
@@ -492,6 +498,38 @@ void TestLibrary::csvRoundTrips() {
     QCOMPARE(back.devices, QList<LibraryDevice>{heater});
 }
 
+// A library of many thousands of devices and points, as a file may hold
+// within its size limit, reads whole: every point is checked against the
+// others by its temperatures.
+void TestLibrary::manyDevicesAndPointsReadWhole() {
+    constexpr int kPoints = 20000;
+    constexpr int kHeaters = 9000;
+    LibraryDevice big;
+    big.kind = "aircon";
+    big.designation = "AC-BIG";
+    big.tuMax = 55;
+    for (int i = 0; i < kPoints; ++i)
+        big.points << LibraryPoint{20.0 + i % 40, 20.0 + i / 40, 500.0 + i};
+    QList<LibraryDevice> devices{big};
+    for (int i = 0; i < kHeaters; ++i) {
+        LibraryDevice h;
+        h.kind = "heater";
+        h.designation = QStringLiteral("HT-%1").arg(i);
+        h.power = 100 + i;
+        devices << h;
+    }
+    const LibraryCsvReading csv = readLibraryCsv(libraryCsvBytes(devices));
+    QVERIFY2(csv.errors.isEmpty(), qPrintable(csv.errors.value(0)));
+    QCOMPARE(csv.devices, devices);
+    const LibraryReading file = ReadLibrary(LibraryBytes(devices));
+    QVERIFY2(file.devices, qPrintable(file.error));
+    QCOMPARE(*file.devices, devices);
+    // The same point once more with another capacity is found at its place.
+    devices[0].points << LibraryPoint{20.0, 20.0, 1};
+    QVERIFY(ReadLibrary(LibraryBytes(devices))
+                .error.contains(QStringLiteral("운전점 1과 %1").arg(kPoints + 1)));
+}
+
 void TestLibrary::badCsvRowsImportNothing_data() {
     QTest::addColumn<QByteArray>("rows");
     QTest::addColumn<QStringList>("messages");
@@ -505,6 +543,11 @@ void TestLibrary::badCsvRowsImportNothing_data() {
     QTest::newRow("two capacities at one point")
         << QByteArray("aircon,A,,35,35,1000,,,,,50\naircon,A,,35,35,900,,,,,50\n")
         << QStringList{"3행", "같은 온도"};
+    QTest::newRow("fourth point against the first")
+        << QByteArray(
+               "aircon,A,,35,35,1000,,,,,50\naircon,A,,35,50,800,,,,,50\n"
+               "aircon,A,,35,35,1000,,,,,50\naircon,A,,35,35,900,,,,,50\n")
+        << QStringList{"5행", "운전점 1과 4가 같은 온도"};
     QTest::newRow("heat exchanger at 0 W/K")
         << QByteArray("heat-exchanger,H,,,,,0,,,,\n") << QStringList{"2행", "비열출력"};
     QTest::newRow("unknown kind") << QByteArray("chiller,C,,,,,,,,100,\n")
