@@ -13,6 +13,8 @@
     std::abort();
 }
 
+// The detail is worked out only when the check fails: a printed form of the
+// whole input belongs there, not in a variable filled on every run.
 #define FUZZ_CHECK(condition, detail)                        \
     do {                                                     \
         if (!(condition)) fuzzFailure(#condition, (detail)); \

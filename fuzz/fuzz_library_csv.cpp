@@ -14,9 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const LibraryCsvReading reading = readLibraryCsv(bytes);
-    const std::string shown = escaped({bytes.constData(), size});
+    const auto shown = [&] { return escaped({bytes.constData(), size}); };
     if (!reading.errors.isEmpty()) {
-        FUZZ_CHECK(reading.devices.isEmpty(), shown);
+        FUZZ_CHECK(reading.devices.isEmpty(), shown());
         return 0;
     }
     const QByteArray exported = libraryCsvBytes(reading.devices);

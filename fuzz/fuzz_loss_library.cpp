@@ -15,15 +15,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const LossLibraryReading reading = readLossLibrary(bytes);
-    const std::string shown = escaped({bytes.constData(), size});
+    const auto shown = [&] { return escaped({bytes.constData(), size}); };
     if (!reading.error.isEmpty()) {
-        FUZZ_CHECK(reading.devices.isEmpty(), shown);
+        FUZZ_CHECK(reading.devices.isEmpty(), shown());
         return 0;
     }
     const LossLibraryReading again = readLossLibrary(lossLibraryBytes(reading.devices));
-    FUZZ_CHECK(again.error.isEmpty(), shown);
-    FUZZ_CHECK(again.devices == reading.devices, shown);
+    FUZZ_CHECK(again.error.isEmpty(), shown());
+    FUZZ_CHECK(again.devices == reading.devices, shown());
     for (const LossLibraryEntry& entry : reading.devices)
-        FUZZ_CHECK(!deviceLineOf(entry).isEmpty(), shown);
+        FUZZ_CHECK(!deviceLineOf(entry).isEmpty(), shown());
     return 0;
 }

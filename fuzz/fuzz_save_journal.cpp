@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const std::optional<SaveJournal> journal = readSaveJournal(bytes);
     if (!journal) return 0;
-    const std::string shown = escaped({bytes.constData(), size});
-    FUZZ_CHECK(!journal->target.isEmpty(), shown);
-    FUZZ_CHECK(journal->oldBytes.size() == journal->oldSize, shown);
-    FUZZ_CHECK(journal->newBytes.size() == journal->newSize, shown);
+    const auto shown = [&] { return escaped({bytes.constData(), size}); };
+    FUZZ_CHECK(!journal->target.isEmpty(), shown());
+    FUZZ_CHECK(journal->oldBytes.size() == journal->oldSize, shown());
+    FUZZ_CHECK(journal->newBytes.size() == journal->newSize, shown());
     const std::optional<SaveJournal> again = readSaveJournal(saveJournalBytes(*journal));
-    FUZZ_CHECK(again.has_value(), shown);
+    FUZZ_CHECK(again.has_value(), shown());
     FUZZ_CHECK(again->target == journal->target && again->device == journal->device &&
                    again->inode == journal->inode && again->oldBytes == journal->oldBytes &&
                    again->newBytes == journal->newBytes,
-               shown);
+               shown());
     return 0;
 }
