@@ -205,6 +205,10 @@ frmProject::frmProject(CabinetCoolApp& app)
         refresh();
     });
     Form_Load();
+    // Filled once while hidden: a window made ahead of its opening is painted
+    // off screen before it is shown, and so renders the glyphs of what it
+    // will show then (its rows, notes and choices), not only of its captions.
+    if (!isVisible()) fill();
 }
 
 void frmProject::buildLayout() {
@@ -432,6 +436,10 @@ void frmProject::Form_Load() {
 void frmProject::refresh() {
     // A window made ahead of its opening catches up when it is shown.
     if (!isVisible()) return;
+    fill();
+}
+
+void frmProject::fill() {
     // A change of the project answers the last note.
     lblProjStatus->clear();
     syncLibrary();

@@ -77,6 +77,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // refresh() whether shown or not.
+    void fill();
     void buildLayout();
     void refreshTable();
     void refreshRow(int row);

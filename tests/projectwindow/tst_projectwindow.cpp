@@ -98,12 +98,35 @@ struct ProjectWindow {
     frmProject* w = nullptr;
 };
 
+// Everything the project window shows, line by line.
+QStringList shownProject(const frmProject* w) {
+    QStringList lines{w->windowTitle(), w->txtProjNote->toPlainText(), w->lblCabDevice->text(),
+                      w->lblProjStatus->text()};
+    for (int r = 0; r < w->tblProjCabinets->rowCount(); ++r) {
+        for (int c = 0; c < w->tblProjCabinets->columnCount(); ++c) {
+            const QTableWidgetItem* item = w->tblProjCabinets->item(r, c);
+            lines << QStringLiteral("cell %1,%2=%3").arg(r).arg(c).arg(item ? item->text() : "");
+        }
+    }
+    lines << QStringLiteral("current row %1").arg(w->tblProjCabinets->currentRow());
+    for (const QLineEdit* field : w->findChildren<const QLineEdit*>())
+        lines << field->objectName() + "=" + field->text();
+    for (const QComboBox* box : w->findChildren<const QComboBox*>()) {
+        lines << box->objectName() + " shows " + box->currentText();
+        for (int i = 0; i < box->count(); ++i) lines << box->objectName() + ": " + box->itemText(i);
+    }
+    for (int i = 0; i < w->lstProjRecent->count(); ++i)
+        lines << "recent: " + w->lstProjRecent->item(i)->text();
+    return lines;
+}
+
 }  // namespace
 
 class TestProjectWindow : public QObject {
     Q_OBJECT
 private slots:
     void startsWithOneCabinetOfStartUpValues();
+    void preparedWindowShowsTheProjectAsItIsNow();
     void cabinetsAddedCopiedMovedRemoved();
     void switchingKeepsEveryWindowsInputs();
     void savedProjectReopensExactly();
@@ -161,6 +184,47 @@ void TestProjectWindow::startsWithOneCabinetOfStartUpValues() {
         QCOMPARE(p.cell(1, 11), QString("최신"));
         QVERIFY(!p.session().modified());
     }
+}
+
+// A window built ahead is filled with the project as it was then; the
+// project changes while it waits, and the window opens as a fresh one would.
+void TestProjectWindow::preparedWindowShowsTheProjectAsItIsNow() {
+    TestApp t;
+    Form1* form = t.start();
+    t.app->prepareWindow<frmProject>();
+    QPointer<frmProject> prepared = t.app->preparedWindow<frmProject>();
+    QVERIFY(prepared && !prepared->isVisible());
+    QVERIFY(prepared->tblProjCabinets->item(0, 0));
+    QCOMPARE(prepared->tblProjCabinets->item(0, 0)->text(), QString("+A1"));
+
+    ProjectSession& session = t.app->project();
+    form->txtHeight->setText("2.4");
+    ProjectInfo info;
+    info.name = "라인 3 증설";
+    info.note = "둘째 줄\n메모";
+    session.setInfo(info);
+    session.setCabinetTag(0, "+B7");
+    session.addCabinet();
+    session.setCabinetDescription(1, "펌프실 제어반");
+    form->txtPP->setText("850");
+
+    form->cmdProject->click();
+    QCOMPARE(t.app->loadedWindow<frmProject>(), prepared.data());
+    const QStringList fromPrepared = shownProject(prepared);
+    QVERIFY(fromPrepared.contains("cell 0,0=+B7"));
+    QVERIFY(fromPrepared.contains("cell 1,1=펌프실 제어반"));
+    QVERIFY(fromPrepared.contains("cell 1,5=850"));
+    QVERIFY(fromPrepared.contains("txtProjName=라인 3 증설"));
+    QVERIFY(fromPrepared.contains("current row 1"));
+
+    prepared->cmdProjExit->click();
+    processDeferredDeletes();
+    QVERIFY(!prepared);
+    QVERIFY(!t.app->preparedWindow<frmProject>());
+    form->cmdProject->click();
+    const frmProject* fresh = t.app->loadedWindow<frmProject>();
+    QVERIFY(fresh);
+    QCOMPARE(shownProject(fresh), fromPrepared);
 }
 
 void TestProjectWindow::cabinetsAddedCopiedMovedRemoved() {
