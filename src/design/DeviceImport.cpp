@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 
 #include "design/CabinetDesign.h"
 #include "design/DeviceList.h"
@@ -212,10 +213,28 @@ CsvMapping guessCsvMapping(const QStringList& header) {
     return m;
 }
 
+namespace {
+
+QString tooManyRows(qsizetype rows) {
+    return QStringLiteral("가져올 %1줄을 더하면 목록이 %2줄을 넘습니다.")
+        .arg(rows)
+        .arg(kMaxDeviceLines);
+}
+
+}  // namespace
+
 CsvImport importCsv(const CsvTable& table, const CsvMapping& mapping, qsizetype existing) {
     CsvImport result;
     if (mapping.description < 0 || mapping.ratedLoss < 0) {
         result.errors << QStringLiteral("품목과 손실의 열을 정해야 합니다.");
+        return result;
+    }
+    // Beyond the list's limit the import is refused whole before any row is
+    // read: a file of many thousand rows would otherwise be read row by row
+    // only to be refused, with an error for each bad one.
+    const qsizetype rows = std::max<qsizetype>(0, table.rows.size() - 1);
+    if (existing + rows > kMaxDeviceLines) {
+        result.errors << tooManyRows(rows);
         return result;
     }
     const MainEvaluation noMain;
@@ -239,10 +258,6 @@ CsvImport importCsv(const CsvTable& table, const CsvMapping& mapping, qsizetype 
     }
     if (lines.isEmpty() && result.errors.isEmpty())
         result.errors << QStringLiteral("머리글 아래에 줄이 없습니다.");
-    if (existing + lines.size() > kMaxDeviceLines)
-        result.errors << QStringLiteral("가져올 %1줄을 더하면 목록이 %2줄을 넘습니다.")
-                             .arg(lines.size())
-                             .arg(kMaxDeviceLines);
     if (result.errors.isEmpty()) result.lines = lines;
     return result;
 }

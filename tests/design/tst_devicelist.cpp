@@ -428,6 +428,10 @@ void TestDeviceList::csvBadRowsImportNothing_data() {
     QTest::newRow("beyond the list's limit")
         << QByteArray("품목,손실\nA,2\nB,3\n") << qsizetype(kMaxDeviceLines - 1)
         << QStringList{"가져올 2줄을 더하면 목록이 2000줄을 넘습니다."};
+    // Refused for its size before its rows are read: no error per bad row.
+    QTest::newRow("bad rows beyond the limit")
+        << QByteArray("품목,손실\nA,-2\nB,x\n") << qsizetype(kMaxDeviceLines - 1)
+        << QStringList{"가져올 2줄을 더하면 목록이 2000줄을 넘습니다."};
     QTest::newRow("header only") << QByteArray("품목,손실\n") << qsizetype(0)
                                  << QStringList{"머리글 아래에 줄이 없습니다."};
 }
