@@ -496,6 +496,21 @@ void TestLibrary::csvRoundTrips() {
         "HT-1,heater,,,,,,,,250,\n\n");
     QVERIFY2(back.errors.isEmpty(), qPrintable(back.errors.join('\n')));
     QCOMPARE(back.devices, QList<LibraryDevice>{heater});
+
+    // Numbers that need more digits than the program shows (15) come back
+    // exactly; the others keep their usual form.
+    hx.specific = 0.1 + 0.2;
+    heater.power = 1566666666666666.0;
+    fan.flowFree = 1e300 / 3;
+    LibraryDevice point = grid();
+    point.points[0].capacity = 1234.5678901234567;
+    const QList<LibraryDevice> exact = {point, hx, fan, heater};
+    const QByteArray exactBytes = libraryCsvBytes(exact);
+    back = readLibraryCsv(exactBytes);
+    QVERIFY2(back.errors.isEmpty(), qPrintable(back.errors.join('\n')));
+    QCOMPARE(back.devices, exact);
+    QVERIFY(exactBytes.contains(",1566666666666666,"));
+    QVERIFY(exactBytes.contains(",95,"));
 }
 
 // A library of many thousands of devices and points, as a file may hold
