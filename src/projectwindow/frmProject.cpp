@@ -208,7 +208,11 @@ frmProject::frmProject(CabinetCoolApp& app)
     // Filled once while hidden: a window made ahead of its opening is painted
     // off screen before it is shown, and so renders the glyphs of what it
     // will show then (its rows, notes and choices), not only of its captions.
-    if (!isVisible()) fill();
+    // The columns are sized again once it is shown and styled.
+    if (!isVisible()) {
+        fill();
+        m_sized = false;
+    }
 }
 
 void frmProject::buildLayout() {
