@@ -268,6 +268,14 @@ std::string NumberText(double value) {
     return text;
 }
 
+std::string ExactNumberText(double value) {
+    std::string text = NumberText(value);
+    if (text.empty() || ParseWholeNumber(text) == value) return text;
+    char exact[32];
+    const auto written = std::to_chars(exact, exact + sizeof exact, value);
+    return std::string(exact, written.ptr);
+}
+
 std::string FormatNumber(double value, std::string_view pattern) {
     if (!std::isfinite(value)) return {};
 

@@ -29,6 +29,12 @@ std::optional<double> ParseWholeNumber(std::string_view text);
 // A number that is not finite gives the empty text.
 std::string NumberText(double value);
 
+// NumberText's text where it reads back (ParseWholeNumber) as the same
+// number; otherwise the shortest text that does ("0.30000000000000004",
+// "1566666666666666"), for numbers kept in a file or a field that is read
+// again. A number that is not finite gives the empty text.
+std::string ExactNumberText(double value);
+
 // Writes a number by a digit pattern such as "0.00": each 0 is a digit that
 // is always written, the period places the decimal point, the number is
 // rounded to the pattern's decimals (halves away from zero) and every integer

@@ -1,7 +1,6 @@
 #include "design/LibraryCsv.h"
 
 #include <QHash>
-#include <charconv>
 #include <cmath>
 
 #include "calc/NumberText.h"
@@ -81,18 +80,9 @@ QString csvField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-// A number as the program writes numbers, unless that form (15 significant
-// digits) reads back as another number: then with every digit that tells
-// this one apart, so that an exported library imports as it was.
+// Exact, so that an exported library imports as it was.
 QString numberField(const std::optional<double>& v) {
-    if (!v) return {};
-    std::string text = NumberText(*v);
-    if (ParseWholeNumber(text) != *v) {
-        char exact[32];
-        const auto written = std::to_chars(exact, exact + sizeof exact, *v);
-        text.assign(exact, written.ptr);
-    }
-    return QString::fromStdString(text);
+    return v ? QString::fromStdString(ExactNumberText(*v)) : QString();
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ QString kindText(const QString& kind) {
     return kind;
 }
 
+// A value as its field or cell holds it: whole, since every edit reads the
+// texts again.
 QString numberOrEmpty(const std::optional<double>& v) {
-    return v ? QString::fromStdString(NumberText(*v)) : QString();
+    return v ? QString::fromStdString(ExactNumberText(*v)) : QString();
 }
 
 // The device's nominal rating as the list shows it: "1000 W (L35/L35)".
@@ -313,9 +315,9 @@ void frmLibrary::refreshFields() {
             QString text;
             if (r < d.points.size()) {
                 const LibraryPoint& p = d.points[r];
-                text = QString::fromStdString(NumberText(col == PointTi   ? p.ti
-                                                         : col == PointTu ? p.tu
-                                                                          : p.capacity));
+                text = numberOrEmpty(col == PointTi   ? p.ti
+                                     : col == PointTu ? p.tu
+                                                      : p.capacity);
             }
             auto* item = new QTableWidgetItem(text);
             tblLibPoints->setItem(r, col, item);

@@ -239,7 +239,18 @@ void TestCalc::numberTextRoundTrips() {
         if (!whole || *whole != ParseNumber(text))
             QFAIL(qPrintable(QStringLiteral("%1 is not read as a whole number")
                                  .arg(QString::fromStdString(text))));
+        // The exact text reads back as the very number, and is the usual
+        // text wherever that one does.
+        const std::string exact = ExactNumberText(x);
+        if (ParseWholeNumber(exact) != x || (*whole == x && exact != text))
+            QFAIL(qPrintable(QStringLiteral("%1 written exactly as %2")
+                                 .arg(QString::fromStdString(text), QString::fromStdString(exact))));
     }
+    QCOMPARE(ExactNumberText(0.1 + 0.2), std::string("0.30000000000000004"));
+    QCOMPARE(ExactNumberText(1566666666666666.0), std::string("1566666666666666"));
+    QCOMPARE(ExactNumberText(1200.5), std::string("1200.5"));
+    QCOMPARE(ExactNumberText(-0.0), std::string("0"));
+    QCOMPARE(ExactNumberText(std::nan("")), std::string());
 }
 
 void TestCalc::formatNumber_data() {

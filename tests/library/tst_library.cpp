@@ -147,6 +147,7 @@ private slots:
     void startUpNoteNamesUnmatchedModelLines();
     void windowEditsAndProjectPicks();
     void windowMarksBadInputAndKeepsTheLast();
+    void windowKeepsEveryDigit();
     void windowImportsAndExports();
     void reportLine();
 };
@@ -695,6 +696,22 @@ void TestLibrary::windowEditsAndProjectPicks() {
     processDeferredDeletes();
     QVERIFY(!p.t.app->loadedWindow<frmLibrary>());
     QCOMPARE(ReadLibrary(readFileBytes(UserLibrary::filePath())).devices->size(), 1);
+}
+
+// Values with more digits than the program shows (an import's, say) stay
+// whole when another value of the device is edited: every edit reads the
+// cells and fields again.
+void TestLibrary::windowKeepsEveryDigit() {
+    LibraryDevice exact = aircon("AC-X", {{35, 35, 1234.5678901234567}, {35, 50, 800}}, 0.1 + 0.2);
+    Program p({exact});
+    frmLibrary* w = p.t.app->showWindow<frmLibrary>();
+    w->tblLibrary->setCurrentCell(0, 1);
+    setCell(w->tblLibPoints, 1, 2, "700");
+    type(w->txtLibMaker, "Maker");
+    exact.points[1].capacity = 700;
+    exact.maker = "Maker";
+    QCOMPARE(w->devices(), QList<LibraryDevice>{exact});
+    QCOMPARE(w->tblLibPoints->item(0, 2)->text(), QString("1234.5678901234567"));
 }
 
 void TestLibrary::windowMarksBadInputAndKeepsTheLast() {
