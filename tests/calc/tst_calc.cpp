@@ -243,8 +243,9 @@ void TestCalc::numberTextRoundTrips() {
         // text wherever that one does.
         const std::string exact = ExactNumberText(x);
         if (ParseWholeNumber(exact) != x || (*whole == x && exact != text))
-            QFAIL(qPrintable(QStringLiteral("%1 written exactly as %2")
-                                 .arg(QString::fromStdString(text), QString::fromStdString(exact))));
+            QFAIL(
+                qPrintable(QStringLiteral("%1 written exactly as %2")
+                               .arg(QString::fromStdString(text), QString::fromStdString(exact))));
     }
     QCOMPARE(ExactNumberText(0.1 + 0.2), std::string("0.30000000000000004"));
     QCOMPARE(ExactNumberText(1566666666666666.0), std::string("1566666666666666"));
