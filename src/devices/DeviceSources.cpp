@@ -91,6 +91,8 @@ frmLossLibrary::frmLossLibrary(CabinetCoolApp& app, QWidget* parent,
                                               QStringLiteral("Pn (W)"), QStringLiteral("근거")});
     tblDevLibrary->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblDevLibrary->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A list of rows to pick: arrows move in it, Tab moves on.
+    tblDevLibrary->setTabKeyNavigation(false);
     tblDevLibrary->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     tblDevLibrary->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     layout->addWidget(tblDevLibrary, 1);

@@ -88,8 +88,13 @@ void installWindowKeys(QWidget* window, QAbstractButton* defaultButton,
 
 void setKeyboardOrder(QWidget* window, const QList<QWidget*>& order) {
     // Widgets that Tab passes over (scroll bars) stay out of the chain: in
-    // it, they would make Tab skip their neighbours.
-    const auto takesTab = [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) != 0; };
+    // it, they would make Tab skip their neighbours. So do the widgets of a
+    // window of its own among the children (a combo box's list, a progress
+    // box): Qt links no pair across windows, and such a pair would cut the
+    // chain there.
+    const auto takesTab = [window](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) != 0 && w->window() == window->window();
+    };
     QList<QWidget*> all;
     for (QWidget* w : order) {
         if (takesTab(w)) all.append(w);

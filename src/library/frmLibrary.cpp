@@ -143,6 +143,8 @@ void frmLibrary::buildLayout() {
     tblLibrary->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblLibrary->setSelectionMode(QAbstractItemView::SingleSelection);
     tblLibrary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list of rows to pick: arrows move in it, Tab moves on.
+    tblLibrary->setTabKeyNavigation(false);
     tblLibrary->verticalHeader()->setVisible(false);
     tblLibrary->horizontalHeader()->setStretchLastSection(true);
     connect(tblLibrary, &QTableWidget::currentCellChanged, this, [this]() {
@@ -315,9 +317,7 @@ void frmLibrary::refreshFields() {
             QString text;
             if (r < d.points.size()) {
                 const LibraryPoint& p = d.points[r];
-                text = numberOrEmpty(col == PointTi   ? p.ti
-                                     : col == PointTu ? p.tu
-                                                      : p.capacity);
+                text = numberOrEmpty(col == PointTi ? p.ti : col == PointTu ? p.tu : p.capacity);
             }
             auto* item = new QTableWidgetItem(text);
             tblLibPoints->setItem(r, col, item);

@@ -283,6 +283,9 @@ void frmProject::buildLayout() {
     tblProjCabinets->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblProjCabinets->setSelectionMode(QAbstractItemView::SingleSelection);
     tblProjCabinets->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list of rows to pick: the arrow keys move in it, Tab moves on to
+    // the next control (in a table Tab would go round its cells for ever).
+    tblProjCabinets->setTabKeyNavigation(false);
     tblProjCabinets->verticalHeader()->setVisible(false);
     // Sized to the contents when rows come or go, not at every edit: a
     // column sized by its contents measures every row at each change.

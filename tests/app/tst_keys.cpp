@@ -16,6 +16,7 @@
 #include "heat/frmHeatValue.h"
 #include "info/frmAbout.h"
 #include "kit/FieldCues.h"
+#include "projectwindow/frmProject.h"
 
 // The keyboard of the windows, their tooltips, and the main window's cues:
 // stale results and fields read only in part.
@@ -67,6 +68,10 @@ QWidget* openWindow(TestApp& t, const QString& name) {
     if (name == QLatin1String("frmAbout")) {
         form->cmdHelp_Click();
         return t.app->loadedWindow<frmAbout>();
+    }
+    if (name == QLatin1String("frmProject")) {
+        form->cmdProject_Click();
+        return t.app->loadedWindow<frmProject>();
     }
     if (name == QLatin1String("Form1")) return form;
     qFatal("no window %s", qPrintable(name));
@@ -354,6 +359,21 @@ void TestKeys::tabOrder_data() {
     QTest::newRow("component heat")
         << "frmHeatValue" << 0 << counts + QStringList{"txtCircuitBreakerNum_0"} << false;
     QTest::newRow("pictures") << "frmHeatProduced" << 0 << QStringList{"OptHeatProduced1"} << false;
+    // The cabinet table is a list to pick from: Tab passes it, arrows move
+    // in it.
+    QTest::newRow("project")
+        << "frmProject" << 0
+        << QStringList{"txtProjName",      "txtProjCustomer",   "txtProjSite",
+                       "txtProjAuthor",    "txtProjCompany",    "txtProjRevision",
+                       "txtProjNote",      "tblProjCabinets",   "cmdProjAdd",
+                       "cmdProjDuplicate", "cmdProjRemove",     "cmdProjUp",
+                       "cmdProjDown",      "txtCabTag",         "txtCabDescription",
+                       "txtCabCount",      "cboCabMethod",      "cboCabDeviceKind",
+                       "cboCabDevice",     "cmdLibrary",        "lstProjRecent",
+                       "cmdProjNew",       "cmdProjOpen",       "cmdProjSave",
+                       "cmdProjSaveAs",    "cmdProjImportCol",  "cmdProjExportCol",
+                       "cmdProjReport",    "cmdProjExportBill", "cmdProjExit"}
+        << true;
 }
 
 void TestKeys::tabOrder() {
@@ -361,6 +381,9 @@ void TestKeys::tabOrder() {
     QFETCH(int, mode);
     QFETCH(QStringList, stops);
     QFETCH(bool, whole);
+    // A window links its own widgets only, never one of a popup or a box
+    // of its own (Qt refuses such a link and says so).
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("setTabOrder")));
     TestApp t;
     Form1* form = t.start();
     form->selectMode(SelectionMode(mode));
