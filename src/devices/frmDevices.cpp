@@ -19,6 +19,7 @@
 #include "design/CabinetDesign.h"
 #include "devices/DeviceSources.h"
 #include "kit/CabinetCoolApp.h"
+#include "kit/EntryTable.h"
 #include "kit/FieldCues.h"
 #include "kit/FileAccess.h"
 #include "kit/PlatformServices.h"
@@ -185,7 +186,7 @@ void frmDevices::buildLayout(QWidget* client) {
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(8, 8, 8, 8);
 
-    tblDevices = new QTableWidget(0, ColumnCount, client);
+    tblDevices = new EntryTable(0, ColumnCount, client);
     tblDevices->setObjectName(QStringLiteral("tblDevices"));
     tblDevices->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblDevices->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -20,6 +20,7 @@
 #include "design/LibraryCsv.h"
 #include "design/LibraryOffer.h"
 #include "kit/CabinetCoolApp.h"
+#include "kit/EntryTable.h"
 #include "kit/FieldCues.h"
 #include "kit/FileAccess.h"
 #include "kit/PlatformServices.h"
@@ -188,7 +189,7 @@ void frmLibrary::buildLayout() {
     cboLibKind->setObjectName(QStringLiteral("cboLibKind"));
     for (const auto& [name, text] : kKinds)
         cboLibKind->addItem(QString::fromUtf8(text), QString::fromLatin1(name));
-    tblLibPoints = new QTableWidget(0, PointColumns, device);
+    tblLibPoints = new EntryTable(0, PointColumns, device);
     tblLibPoints->setObjectName(QStringLiteral("tblLibPoints"));
     tblLibPoints->setHorizontalHeaderLabels(
         {QStringLiteral("Ti (°C)"), QStringLiteral("Tu (°C)"), QStringLiteral("냉각 능력 (W)")});

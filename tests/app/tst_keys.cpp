@@ -6,16 +6,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "TestApp.h"
 #include "charts/frmAircon.h"
 #include "charts/frmFan1.h"
 #include "charts/frmFan2.h"
+#include "devices/frmDevices.h"
 #include "heat/frmHeatProduced.h"
 #include "heat/frmHeatValue.h"
 #include "info/frmAbout.h"
 #include "kit/FieldCues.h"
+#include "kit/UserLibrary.h"
+#include "library/frmLibrary.h"
+#include "project/DeviceLibrary.h"
 #include "projectwindow/frmProject.h"
 
 // The keyboard of the windows, their tooltips, and the main window's cues:
@@ -72,6 +77,15 @@ QWidget* openWindow(TestApp& t, const QString& name) {
     if (name == QLatin1String("frmProject")) {
         form->cmdProject_Click();
         return t.app->loadedWindow<frmProject>();
+    }
+    if (name == QLatin1String("frmDevices")) {
+        form->cmdDevices_Click();
+        return t.app->loadedWindow<frmDevices>();
+    }
+    if (name == QLatin1String("frmLibrary")) {
+        form->cmdProject_Click();
+        t.app->loadedWindow<frmProject>()->cmdLibrary->click();
+        return t.app->loadedWindow<frmLibrary>();
     }
     if (name == QLatin1String("Form1")) return form;
     qFatal("no window %s", qPrintable(name));
@@ -150,6 +164,8 @@ private slots:
     void enterInHeatValue();
     void tabOrder_data();
     void tabOrder();
+    void tabLeavesATableOfEntries_data();
+    void tabLeavesATableOfEntries();
     void typingWhereTheHeatWindowOpens();
     void staleCueAppears_data();
     void staleCueAppears();
@@ -399,6 +415,66 @@ void TestKeys::tabOrder() {
     QStringList walk = tabWalk(w);
     if (!whole) walk = walk.mid(0, stops.size());
     QCOMPARE(walk.join(QLatin1Char(' ')), stops.join(QLatin1Char(' ')));
+}
+
+// A table of cells to fill in takes Tab from cell to cell, and past its last
+// cell (before its first) hands the keyboard on to the next (previous)
+// control.
+void TestKeys::tabLeavesATableOfEntries_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("device list") << "frmDevices"
+                                 << "tblDevices"
+                                 << "cmdDevAdd"
+                                 << "cmdDevicesExit";
+    QTest::newRow("operating points") << "frmLibrary"
+                                      << "tblLibPoints"
+                                      << "txtLibTuMax"
+                                      << "cboLibKind";
+}
+
+void TestKeys::tabLeavesATableOfEntries() {
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    QFETCH(QString, next);
+    QFETCH(QString, previous);
+    TestApp t;
+    LibraryDevice aircon;
+    aircon.kind = QStringLiteral("aircon");
+    aircon.designation = QStringLiteral("AC-1");
+    aircon.points = {{35, 35, 500}, {35, 50, 400}};
+    aircon.tuMax = 55;
+    writeFileBytes(UserLibrary::filePath(), LibraryBytes({aircon}));
+    t.start();
+    QWidget* w = openWindow(t, window);
+    if (window == QLatin1String("frmDevices")) {
+        for (int i = 0; i < 2; ++i) child<QPushButton>(w, QStringLiteral("cmdDevAdd"))->click();
+    }
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto* grid = child<QTableWidget>(w, table);
+    QVERIFY(grid->rowCount() >= 2);
+    const int lastRow = grid->rowCount() - 1;
+    int lastColumn = grid->columnCount() - 1;
+    while (grid->isColumnHidden(lastColumn)) --lastColumn;
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key) { QTest::keyClick(focused(), key); };
+
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentCell(lastRow - 1, lastColumn);
+    press(Qt::Key_Tab);  // to the next row
+    QCOMPARE(focused(), grid);
+    QCOMPARE(grid->currentRow(), lastRow);
+    grid->setCurrentCell(lastRow, lastColumn);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused()->objectName(), next);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused(), grid);
+    grid->setCurrentCell(0, 0);
+    press(Qt::Key_Backtab);
+    QCOMPARE(focused()->objectName(), previous);
 }
 
 // The component heat window opens on its first count, ready to be typed over.
